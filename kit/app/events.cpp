@@ -79,3 +79,7 @@ void ofNotifyMouseReleased(int x, int y, int button) {
     OFSAptr->mouseReleased();
     storePointer(x, y);
 }
+
+void ofNotifyDragEvent(const ofDragInfo& drop) {
+    OFSAptr->dragEvent(drop);
+}

@@ -27,3 +27,5 @@ void ofNotifyMouseMoved(int x, int y);
 void ofNotifyMouseDragged(int x, int y, int button);
 void ofNotifyMousePressed(int x, int y, int button);
 void ofNotifyMouseReleased(int x, int y, int button);
+
+void ofNotifyDragEvent(const ofDragInfo& drop);

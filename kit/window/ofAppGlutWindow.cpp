@@ -2,9 +2,11 @@
 
 #include "app/events.h"
 #include "graphics/ofGLRenderer.h"
+#include "window/xdnd/dragExtension.h"
 
 #include <GL/glut.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -55,6 +57,7 @@ void ofAppGlutWindow::initializeWindow() {
     glutSpecialFunc(special_key_cb);
     glutSpecialUpFunc(special_key_up_cb);
     glutReshapeFunc(resize_cb);
+    glutDragEventFunc(dragEvent);
 }
 
 void ofAppGlutWindow::runAppViaInfiniteLoop() {
@@ -80,6 +83,7 @@ void ofAppGlutWindow::passive_motion_cb(int x, int y) {
 }
 
 void ofAppGlutWindow::idle_cb() {
+    glutPollDragEvents();
     ofNotifyUpdate();
     glutPostRedisplay();
 }
@@ -114,4 +118,10 @@ void ofAppGlutWindow::special_key_up_cb(int key, int /*x*/, int /*y*/) {
 void ofAppGlutWindow::resize_cb(int width, int height) {
     self->windowSize = {width, height};
     ofNotifyWindowResized(width, height);
+}
+
+void ofAppGlutWindow::dragEvent(const char* const* paths, int count, int x, int y) {
+    const int fromTop = self->windowSize.height - y;
+    ofNotifyDragEvent({.paths = {paths, paths + std::max(count, 0)},
+                       .position = {static_cast<float>(x), static_cast<float>(fromTop), 0}});
 }

@@ -25,6 +25,7 @@ private:
     static void special_key_cb(int key, int x, int y);
     static void special_key_up_cb(int key, int x, int y);
     static void resize_cb(int width, int height);
+    static void dragEvent(const char* const* paths, int count, int x, int y);
 
     kit::Size windowSize{};
     std::optional<kit::Size> pendingSize; // The first frame asks for this size once more.
