@@ -2,6 +2,7 @@
 
 #include "../RecordingApp.h"
 #include "fakes.h"
+#include "window/xdnd/dragExtension.h"
 
 #include <GL/glew.h>
 #include <GL/glut.h>
@@ -46,6 +47,8 @@ void glutKeyboardUpFunc(void (*f)(unsigned char, int, int)) { glut.keyboardUp = 
 void glutSpecialFunc(void (*f)(int, int, int)) { glut.special = f; }
 void glutSpecialUpFunc(void (*f)(int, int, int)) { glut.specialUp = f; }
 void glutReshapeFunc(void (*f)(int, int)) { glut.reshape = f; }
+void glutDragEventFunc(DropCallback f) { glut.drop = f; }
+void glutPollDragEvents() {}
 
 void glEnableClientState(GLenum array) { RECORD(array); }
 void glDisableClientState(GLenum array) { RECORD(array); }

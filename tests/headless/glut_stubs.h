@@ -17,6 +17,7 @@ struct GlutStub {
     void (*special)(int, int, int){};
     void (*specialUp)(int, int, int){};
     void (*reshape)(int, int){};
+    void (*drop)(const char* const*, int, int, int){};
 };
 
 inline GlutStub glut;

@@ -89,6 +89,15 @@ TEST_F(Glut, OnlyThePointerWaitsForTheFirstFrame) {
                            "released pointer: 5 6\n");
 }
 
+TEST_F(Glut, ADropNeedsNoFrameAndLeavesThePointerAlone) {
+    start();
+    const std::array paths{"/b", "/a"};
+    glut.drop(paths.data(), 2, 10, 100);
+    glut.drop(paths.data(), -1, 0, 0);
+    EXPECT_EQ(takeCalls(), "drop 10 600 0 pointer: 0 0\npath /b\npath /a\n"
+                           "drop 0 700 0 pointer: 0 0\n");
+}
+
 TEST_F(Glut, ARectangleIsOneFanFromItsTopLeftCornerByDefault) {
     start();
     ofRect(10, 20, 3, 4);

@@ -80,7 +80,7 @@ TEST_F(Sketch, OnlyAPlainMotionStartsTheSquares) {
     ofNotifyKeyPressed('a');
     ofNotifyKeyReleased('a');
     ofNotifyWindowResized(512, 384);
-    app.dragEvent({{"/a"}, {1, 2, 0}});
+    ofNotifyDragEvent({{"/a"}, {1, 2, 0}});
     ofNotifyUpdate();
     EXPECT_EQ(state(), before);
 

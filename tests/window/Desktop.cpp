@@ -9,44 +9,42 @@
 
 namespace {
 
+using kit::owned;
+
 void require(bool condition, const std::string& failure) {
     if (!condition) {
         throw std::runtime_error(failure);
     }
 }
 
-} // namespace
-
-Desktop::Desktop()
-    : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-noreset"}) {
-    // Once it listens, the server prints its display number on a line among its warnings.
-    std::string number;
+// Once it listens, the server prints its display number on a line among its warnings.
+kit::Connection connectTo(const Process& server) {
+    std::string line;
     const bool started = eventually([&] {
         std::istringstream lines(server.console());
-        while (std::getline(lines, number) && !lines.eof()) {
-            if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos) {
+        while (std::getline(lines, line) && !lines.eof()) {
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) {
                 return true;
             }
         }
         return false;
     });
     require(started, "Xvfb didn't start: " + server.console());
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    x.reset(xcb_connect(nullptr, nullptr));
-    require(xcb_connection_has_error(x.get()) == 0, "can't connect to Xvfb");
+    setenv("DISPLAY", (":" + line).c_str(), 1);
+    return {};
 }
 
-xcb_atom_t Desktop::atom(const std::string& name) const {
-    const auto length = static_cast<std::uint16_t>(name.size());
-    const auto request = xcb_intern_atom(x.get(), 0, length, name.data());
-    return owned(xcb_intern_atom_reply(x.get(), request, nullptr))->atom;
-}
+} // namespace
+
+Desktop::Desktop()
+    : server({"Xvfb", "-displayfd", "1", "-screen", "0", "1600x1200x24", "-noreset"}),
+      x(connectTo(server)) {}
 
 xcb_window_t Desktop::placeNewWindow(int left, int top) const {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
     xcb_window_t found = 0;
     const bool appeared = eventually([&] {
-        const auto tree = owned(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), root), {}));
+        const auto tree =
+            owned(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), x.root()), {}));
         for (const auto child : std::span(xcb_query_tree_children(&*tree), tree->children_len)) {
             const Image image = capture(child);
             if (image.width == 1024 && image.height == 768) {
@@ -98,9 +96,7 @@ Image Desktop::nextFrame(xcb_window_t window) const {
 }
 
 void Desktop::askToClose(xcb_window_t window) const {
-    xcb_client_message_event_t message{XCB_CLIENT_MESSAGE, 32, 0, window, atom("WM_PROTOCOLS"), {}};
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
-    xcb_send_event(x.get(), 0, window, 0, reinterpret_cast<const char*>(&message));
+    x.send(window, x.atom("WM_PROTOCOLS"), {x.atom("WM_DELETE_WINDOW")});
     xcb_flush(x.get());
 }
 

@@ -2,16 +2,9 @@
 #pragma once
 
 #include "Process.h"
-
-#include <xcb/xcb.h>
+#include "window/xdnd/Connection.h"
 
 #include <cstdint>
-#include <cstdlib>
-
-template <class T>
-auto owned(T* reply) {
-    return std::unique_ptr<T, void (*)(void*)>(reply, std::free);
-}
 
 struct Image {
     int width, height;
@@ -28,9 +21,6 @@ public:
     // Points DISPLAY at the new server.
     Desktop();
 
-    xcb_connection_t* connection() const { return x.get(); }
-    xcb_atom_t atom(const std::string& name) const;
-
     // Waits for a 1024 x 768 window and moves it there.
     xcb_window_t placeNewWindow(int left, int top) const;
 
@@ -43,7 +33,7 @@ private:
     Image capture(xcb_window_t window) const;
 
     Process server;
-    std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> x{nullptr, xcb_disconnect};
+    kit::Connection x;
 };
 
 void xdotool(const std::string& words);
