@@ -2,6 +2,8 @@
 #include "bareFrame.h"
 #include "testApp.h"
 
+#include <GL/glut.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +13,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
 
 constexpr int warmUpFrames = 1500; // Time for the ring to form and the driver to compile.
 constexpr int measuredFrames = 10'000;
@@ -26,6 +29,14 @@ double bareProgramMegabytes() {
         std::exit(1);
     }
     return megabytes;
+}
+
+Seconds timeTurn(const auto& drawFrame) {
+    const auto start = Clock::now();
+    for (int i = 0; i < framesPerTurn; ++i) {
+        drawFrame();
+    }
+    return Clock::now() - start;
 }
 
 class Benchmark : public testApp {
@@ -51,7 +62,7 @@ class Benchmark : public testApp {
         } else {
             kitTime += Clock::now() - turnStart;
             kitAllocations += allocations - allocationsAtTurnStart;
-            takeBareTurn();
+            takeBareTurns();
         }
         if (frame == measuredFrames) {
             report();
@@ -61,22 +72,26 @@ class Benchmark : public testApp {
         turnStart = Clock::now();
     }
 
-    void takeBareTurn() {
+    void takeBareTurns() {
         std::array<BareSquare, squareCount> squares{};
         for (std::size_t i = 0; i < squareCount; ++i) {
             squares[i] = {posX[i], posY[i], posY[i] / 768, dist[i] / 300, posX[i] / 1024};
         }
-        const auto start = Clock::now();
-        for (int i = 0; i < framesPerTurn; ++i) {
+        bareTime += timeTurn([&] { drawBareFrame(squares); });
+        // The kit asks GLUT for the size before each frame, and each question waits for the server.
+        askingTime += timeTurn([&] {
+            glutGet(GLUT_WINDOW_WIDTH);
+            glutGet(GLUT_WINDOW_HEIGHT);
             drawBareFrame(squares);
-        }
-        bareTime += Clock::now() - start;
+        });
     }
 
     void report() const {
-        std::printf("frames/s     %.0f, bare loop %.0f, ratio %.3f\n",
-                    measuredFrames / kitTime.count(), measuredFrames / bareTime.count(),
-                    bareTime / kitTime);
+        const auto rate = [](Seconds time) { return measuredFrames / time.count(); };
+        std::printf("sketch       %.0f frames/s\n", rate(kitTime));
+        std::printf("bare loop    %.0f frames/s, ratio %.3f\n", rate(bareTime), bareTime / kitTime);
+        std::printf("  + glutGet  %.0f frames/s, ratio %.3f\n", rate(askingTime),
+                    askingTime / kitTime);
         std::printf("allocations  %ld in %d frames\n", kitAllocations, measuredFrames);
         std::printf("resident MB  %.1f before, %.1f after, bare program %.1f\n", startMegabytes,
                     residentMegabytes(), bareMegabytes);
@@ -84,8 +99,9 @@ class Benchmark : public testApp {
 
     int frame = -warmUpFrames;
     Clock::time_point turnStart;
-    std::chrono::duration<double> kitTime{};
-    std::chrono::duration<double> bareTime{};
+    Seconds kitTime{};
+    Seconds bareTime{};
+    Seconds askingTime{};
     long allocationsAtTurnStart = 0;
     long kitAllocations = 0;
     double startMegabytes = 0;
