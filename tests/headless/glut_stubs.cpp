@@ -47,7 +47,7 @@ void glutKeyboardUpFunc(void (*f)(unsigned char, int, int)) { glut.keyboardUp = 
 void glutSpecialFunc(void (*f)(int, int, int)) { glut.special = f; }
 void glutSpecialUpFunc(void (*f)(int, int, int)) { glut.specialUp = f; }
 void glutReshapeFunc(void (*f)(int, int)) { glut.reshape = f; }
-void glutDragEventFunc(DropCallback f) { glut.drop = f; }
+void glutDragEventFunc(DropCallback callback) { glut.drop = callback; }
 void glutPollDragEvents() {}
 
 void glEnableClientState(GLenum array) { RECORD(array); }

@@ -98,10 +98,12 @@ TEST_F(Glut, ADropNeedsNoFrameAndLeavesThePointerAlone) {
                            "drop 0 700 0 pointer: 0 0\n");
 }
 
-TEST_F(Glut, ARectangleIsOneFanFromItsTopLeftCornerByDefault) {
+TEST_F(Glut, ARectangleIsOneUnclampedColourAndOneFanFromItsTopLeftCorner) {
     start();
+    ofSetColor(510, -255, 51, 102);
     ofRect(10, 20, 3, 4);
-    EXPECT_EQ(takeCalls(), "glBegin 6\nglArrayElement 10 20\nglArrayElement 13 20\n"
+    EXPECT_EQ(takeCalls(), "glColor4f 2 -1 0.2 0.4\n"
+                           "glBegin 6\nglArrayElement 10 20\nglArrayElement 13 20\n"
                            "glArrayElement 13 24\nglArrayElement 10 24\nglEnd\n");
 }
 

@@ -25,7 +25,7 @@ std::array<float, 4> channels(kit::Color color) {
 
 class Sketch : public testing::Test {
 protected:
-    const std::vector<Painted>& frame() {
+    const std::vector<Painted>& frame() const {
         window.renderer->beginFrame(window.area, window.area.height);
         ofNotifyDraw();
         return window.renderer->painted;

@@ -41,10 +41,10 @@ Desktop::Desktop()
       x(connectTo(server)) {}
 
 xcb_window_t Desktop::placeNewWindow(int left, int top) const {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x.get())).data->root;
     xcb_window_t found = 0;
     const bool appeared = eventually([&] {
-        const auto tree =
-            owned(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), x.root()), {}));
+        const auto tree = owned(xcb_query_tree_reply(x.get(), xcb_query_tree(x.get(), root), {}));
         for (const auto child : std::span(xcb_query_tree_children(&*tree), tree->children_len)) {
             const Image image = capture(child);
             if (image.width == 1024 && image.height == 768) {

@@ -19,7 +19,7 @@ TEST(RealDrop, FilesFromGtkArriveOnceAsACopyInWindowCoordinates) {
     const Desktop desktop;
     Process recorder({RECORDER});
     desktop.nextFrame(desktop.placeNewWindow(300, 200));
-    const Process source({"env", "GDK_SCALE=1", "NO_AT_BRIDGE=1", GTK_SOURCE,
+    const Process source({"env", "GDK_BACKEND=x11", "GDK_SCALE=1", "NO_AT_BRIDGE=1", GTK_SOURCE,
                           "file:///tmp/b%20c.txt", "http://example.com/x", "file:///tmp/%C3%A4"});
     ASSERT_TRUE(source.prints("ready")) << source.console();
 
@@ -83,7 +83,7 @@ protected:
             return false;
         }
         const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
-        if (message.window == source) {
+        if (message.window != marker) {
             const auto data = std::bit_cast<kit::MessageData>(message.data);
             const bool status = message.type == x.atom("XdndStatus");
             const bool accepted = (data[1] & 1U) != 0;
@@ -195,24 +195,35 @@ TEST_F(ScriptedDrop, BadInputIsRefusedAndCostsOnlyThatDrop) {
     }
 }
 
-TEST_F(ScriptedDrop, StraysAndAnEarlierSourcesLateAnswerLeaveADropAlone) {
-    dragAndDrop();
-    const auto unanswered = request;
-
+TEST_F(ScriptedDrop, StrayAndRepeatedMessagesLeaveADropAlone) {
     enter();
     position();
-    for (const char* type : {"XdndEnter", "XdndPosition", "XdndLeave", "XdndDrop", "XdndStatus"}) {
+    for (const char* type : {"XdndPosition", "XdndLeave", "XdndDrop", "XdndStatus"}) {
         send(type, 0x1234567);
     }
     drop();
-    const auto current = std::exchange(request, unanswered);
-    answer("file:///late");
-    request = current;
-    answer("file:///current");
+    drop();
+    answer("file:///once");
     answer("file:///again");
+    EXPECT_EQ(replies, "status:yes finished:yes ");
+    EXPECT_THAT(paths, ElementsAre("/once"));
+}
 
-    EXPECT_EQ(replies, "status:yes status:yes finished:no finished:yes ");
-    EXPECT_THAT(paths, ElementsAre("/current"));
+TEST_F(ScriptedDrop, ANewDropEndsAnUnansweredOneAndIgnoresItsLateAnswer) {
+    for (const auto& [nextSource, expected] :
+         {std::pair(source, "status:yes finished:no status:yes finished:yes "),
+          std::pair(createWindow(), "status:yes status:yes finished:no finished:yes ")}) {
+        dragAndDrop();
+        const auto unanswered = request;
+        source = nextSource;
+        dragAndDrop();
+        const auto current = std::exchange(request, unanswered);
+        answer("file:///late");
+        request = current;
+        answer("file:///current");
+        EXPECT_EQ(std::exchange(replies, {}), expected);
+        EXPECT_THAT(std::exchange(paths, {}), ElementsAre("/current"));
+    }
 }
 
 } // namespace

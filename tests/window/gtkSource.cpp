@@ -34,7 +34,6 @@ void onGet(GtkWidget* /*window*/, GdkDragContext* /*drag*/, GtkSelectionData* da
 } // namespace
 
 int main(int argc, char** argv) {
-    gdk_set_allowed_backends("x11");
     gtk_init(&argc, &argv);
     GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_default_size(GTK_WINDOW(window), 100, 100);

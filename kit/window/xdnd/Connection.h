@@ -35,7 +35,6 @@ public:
     Connection();
 
     xcb_connection_t* get() const { return connection.get(); }
-    xcb_window_t root() const { return rootWindow; }
 
     xcb_atom_t atom(std::string_view name) const;
 

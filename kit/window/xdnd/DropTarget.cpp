@@ -55,14 +55,10 @@ void DropTarget::onMessage(const xcb_client_message_event_t& message, Clock::tim
     const auto data = std::bit_cast<MessageData>(message.data);
     const xcb_window_t source = data[0];
     if (message.type == xdndEnter) {
-        if (offersFiles(data)) {
-            drag = Drag{source, {}};
-        } else if (isDragging(source)) {
-            drag.reset();
-        }
+        onEnter(source, offersFiles(data));
     } else if (message.type == xdndPosition) {
         onPosition(source, data[2]);
-    } else if (message.type == xdndDrop) {
+    } else if (message.type == xdndDrop && !isAwaiting(source)) {
         onDrop(source, data[2], now);
     } else if (message.type == xdndLeave && isDragging(source)) {
         drag.reset();
@@ -81,6 +77,19 @@ bool DropTarget::offersFiles(const MessageData& enter) const {
         }
     }
     return version <= protocolVersion && std::ranges::find(types, uriList) != types.end();
+}
+
+void DropTarget::onEnter(xcb_window_t source, bool withFiles) {
+    // Any later, and the source would take this "finished" for the answer to its new drop.
+    if (isAwaiting(source)) {
+        endTransfer(false);
+    }
+    // A source that dies never leaves, so the newest drag always takes over.
+    if (withFiles) {
+        drag = Drag{source, {}};
+    } else if (isDragging(source)) {
+        drag.reset();
+    }
 }
 
 void DropTarget::onPosition(xcb_window_t source, std::uint32_t packedPoint) {

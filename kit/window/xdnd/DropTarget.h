@@ -45,12 +45,14 @@ private:
     };
 
     void onMessage(const xcb_client_message_event_t& message, Clock::time_point now);
+    void onEnter(xcb_window_t source, bool withFiles);
     void onPosition(xcb_window_t source, std::uint32_t packedPoint);
     void onDrop(xcb_window_t source, xcb_timestamp_t time, Clock::time_point now);
     std::optional<Drop> onSelection(const xcb_selection_notify_event_t& selection);
 
     bool offersFiles(const MessageData& enter) const;
     bool isDragging(xcb_window_t source) const { return drag && drag->source == source; }
+    bool isAwaiting(xcb_window_t source) const { return transfer && transfer->source == source; }
     void endTransfer(bool accepted);
     void sendFinished(xcb_window_t source, bool accepted) const;
 
