@@ -51,7 +51,8 @@ class Benchmark : public testApp {
         mouseX = 512;
         mouseY = 384;
         testApp::update();
-        if (++frame >= 0 && frame % framesPerTurn == 0) {
+        ++frame;
+        if (frame >= 0 && frame % framesPerTurn == 0) {
             changeTurns();
         }
     }
